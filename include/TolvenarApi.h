@@ -143,21 +143,20 @@ struct ConnectionInfo {
     /// Empty texts, no headset, no localized strings.
     TOLVENAR_API ConnectionInfo();
 
+    ConnectionInfo(const ConnectionInfo& other) = delete;
+
     /// Releases the texts and the table.
     TOLVENAR_API ~ConnectionInfo();
 
     /// Copies every field; the two objects share nothing afterwards.
     TOLVENAR_API ConnectionInfo& operator=(const ConnectionInfo& other);
 
-    String uuid;     ///< Identifies the calling program.
-    String version;  ///< The calling program's version.
-    bool usbHeadset; ///< Whether the calling program stands for a USB headset.
+    String uuid;             ///< Identifies the calling program.
+    String version;          ///< The calling program's version.
+    bool usbHeadset = false; ///< Whether the calling program stands for a USB headset.
 
     /// Tables of texts, whose meaning is agreed between the caller and the desktop client.
     std::map<String, std::map<String, String>> localizedStrings;
-
-private:
-    ConnectionInfo(const ConnectionInfo& other) = delete;
 };
 
 /// A call, as the desktop client reports it.
@@ -175,10 +174,10 @@ public:
     /// Copies every field.
     Call& operator=(const Call& other);
 
-    String address; ///< The other party's address.
-    int contactId;  ///< The other party's contact id, or -1 when none was given.
-    int outgoing;   ///< 0 for a call reported as incoming, otherwise 1.
-    int video;      ///< 1 for a video call, otherwise 0.
+    String address;     ///< The other party's address.
+    int contactId = -1; ///< The other party's contact id, or -1 when none was given.
+    int outgoing = 0;   ///< 0 for a call reported as incoming, otherwise 1.
+    int video = 0;      ///< 1 for a video call, otherwise 0.
 };
 
 /// A contact's presence, as the desktop client reports it.
@@ -249,9 +248,11 @@ public:
     virtual void onConnectionState(int /*state*/) {}
 
     /// Reports true at the end of a connect (a successful one too), when the connection has ended
-    /// and when the Api is destroyed; false when the registration is refused. This is the place to
-    /// reconnect: Api::connect works here once a connection has ended, and is harmlessly refused
-    /// inside another connect or the destructor.
+    /// and when the Api is destroyed; false when the registration is refused.
+    ///
+    /// Api::connect works from here once a connection has ended, but is refused inside another
+    /// connect or the destructor. So reconnecting here makes one attempt: if that fails, try again
+    /// from your own loop or timer.
     virtual void onConnectAllowed(bool /*allowed*/) {}
 
     /// The user signed out of the desktop client.
@@ -338,7 +339,7 @@ public:
     /// through processEvents. The handshake takes at most 10 seconds, but opening the channel has
     /// no time limit.
     ///
-    /// Returns Success when the channel is open, otherwise ConnectionError. While a channel is open
+    /// Returns Success when the channel opened, otherwise ConnectionError. While a channel is open
     /// or another connect is under way it is refused at once, with no observer call.
     ApiResult connect(const ConnectionInfo& info);
 
@@ -347,13 +348,16 @@ public:
     /// notification is dropped and ends the call early; the next call goes on behind it.
     ///
     /// Returns ConnectionError once for each connection that has ended, after
-    /// onConnectionState(Disconnected) and onConnectAllowed(true); otherwise Success.
+    /// onConnectionState(Disconnected) and onConnectAllowed(true); otherwise Success. A text
+    /// message "closed" from the desktop client is reported the same way, although it leaves the
+    /// channel open.
     ApiResult processEvents();
 
     /// \name Commands
-    /// Each is one HTTP request of at most 10 seconds. It returns ConnectionError when no connect
-    /// has obtained a session, RequestFailed when the exchange did not complete, and otherwise
-    /// Success. Which call a call command acts on is the desktop client's choice.
+    /// Each is one HTTP request of at most 10 seconds. It returns ConnectionError while no session
+    /// is held, RequestFailed when the exchange did not complete, and otherwise Success. A session
+    /// is held from the connect that obtains it, channel or not, until the answer to a later one
+    /// replaces or withholds it. Which call a call command acts on is the desktop client's choice.
     ///
     /// \warning Success means only that the desktop client answered, even with 404 or 500. What
     /// came of a command shows in the notifications.
@@ -404,7 +408,8 @@ public:
     /// Asks the desktop client to show its window.
     ApiResult showClientWindow();
 
-    /// Starts a communication with these contacts.
+    /// Starts a communication with these contacts. Name the type of a list written in place, as in
+    /// `std::list<int>{7}`: bare braces can fit both overloads.
     ApiResult startCommunication(CommunicationType type, const std::list<int>& contactIds);
 
     /// Starts a communication with these addresses.

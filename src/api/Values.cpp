@@ -5,11 +5,11 @@
 
 namespace TolvenarApi {
 
-ConnectionInfo::ConnectionInfo() : usbHeadset(false) {}
+ConnectionInfo::ConnectionInfo() = default;
 ConnectionInfo::~ConnectionInfo() = default;
 ConnectionInfo& ConnectionInfo::operator=(const ConnectionInfo& other) = default;
 
-Call::Call() : contactId(-1), outgoing(0), video(0) {}
+Call::Call() = default;
 Call::Call(const Call& other) = default;
 Call::~Call() = default;
 Call& Call::operator=(const Call& other) = default;

@@ -2,8 +2,8 @@
 
 #include "platform/Trace.h"
 
+#include <algorithm>
 #include <climits>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -16,7 +16,12 @@ constexpr int kMaxDepth = 100;
 /// inside objects, so a long run of them would overflow the calling program's stack.
 class BoundedContext : public picojson::default_parse_context {
 public:
-    BoundedContext(picojson::value& out, int depth) : default_parse_context(&out), depth(depth) {}
+    using Input = picojson::input<const char*>;
+
+    BoundedContext(picojson::value& out, const char* end, int depth)
+        : default_parse_context(&out), end(end), depth(depth)
+    {
+    }
 
     bool parse_array_start()
     {
@@ -28,42 +33,37 @@ public:
         return depth < kMaxDepth && default_parse_context::parse_object_start();
     }
 
-    template <typename Input>
     bool parse_array_item(Input& input, std::size_t /*index*/)
     {
         return parseInner(out_->get<picojson::array>().emplace_back(), input);
     }
 
-    template <typename Input>
     bool parse_object_item(Input& input, const std::string& key)
     {
         return parseInner(out_->get<picojson::object>()[key], input);
     }
 
+    /// Makes room up to the next quote first: grown by doubling, a long text takes three times its
+    /// size in fresh memory.
+    bool parse_string(Input& input)
+    {
+        *out_ = picojson::value(std::string());
+        auto& text = out_->get<std::string>();
+        const char* const start = input.cur();
+        text.reserve(static_cast<std::size_t>(std::find(start, end, '"') - start));
+        return picojson::_parse_string(text, input);
+    }
+
 private:
-    template <typename Input>
     bool parseInner(picojson::value& out, Input& input)
     {
-        BoundedContext inner(out, depth + 1);
+        BoundedContext inner(out, end, depth + 1);
         return picojson::_parse(inner, input);
     }
 
+    const char* end;
     int depth;
 };
-
-// Not through picojson's operator>>, which writes a process-wide error text without a lock.
-template <typename Iterator>
-picojson::value parseRange(Iterator first, Iterator last)
-{
-    picojson::value value;
-    try {
-        BoundedContext context(value, 0);
-        picojson::_parse(context, first, last, nullptr);
-    } catch (const std::overflow_error&) {
-        // A number such as 1e999. As after any syntax error, what came before it counts.
-    }
-    return value;
-}
 
 template <typename Type>
 Type memberOr(const char* key, const picojson::object& object, const Type& fallback)
@@ -74,14 +74,18 @@ Type memberOr(const char* key, const picojson::object& object, const Type& fallb
 
 } // namespace
 
+// Not through picojson's operator>>, which writes a process-wide error text without a lock.
 picojson::value parseJson(std::string_view text)
 {
-    return parseRange(text.begin(), text.end());
-}
-
-picojson::value parseJson(std::istream& stream)
-{
-    return parseRange(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    const char* const end = text.data() + text.size();
+    picojson::value value;
+    try {
+        BoundedContext context(value, end, 0);
+        picojson::_parse(context, text.data(), end, nullptr);
+    } catch (const std::overflow_error&) {
+        // A number such as 1e999. As after any syntax error, what came before it counts.
+    }
+    return value;
 }
 
 int toInt(double number)

@@ -5,7 +5,6 @@
 
 #include <picojson.h>
 
-#include <istream>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,6 @@ namespace TolvenarApi {
 /// Reads one value. After a syntax error it holds what was read before, or null; a number too
 /// large for a double and nesting beyond 100 levels count as syntax errors.
 picojson::value parseJson(std::string_view text);
-picojson::value parseJson(std::istream& stream);
 
 /// The member `key` if it has the type `Type`, otherwise null.
 template <typename Type>

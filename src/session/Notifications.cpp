@@ -5,6 +5,7 @@
 #include "session/Text.h"
 #include "session/Words.h"
 
+#include <iterator>
 #include <list>
 #include <utility>
 #include <vector>
@@ -14,19 +15,11 @@ namespace {
 
 using Parameters = picojson::object;
 
-picojson::object openEnvelope(picojson::value envelope, std::string& event)
-{
-    if (!envelope.is<picojson::object>()) {
-        return {};
-    }
-    picojson::value& notification = envelope.get<picojson::object>()["notification"];
-    event = getString("event", notification);
-    return getObject("parameters", std::move(notification));
-}
-
+/// getString as a String, without a copy in between: these texts can be large.
 String getText(const char* key, const Parameters& parameters)
 {
-    return toApiString(getString(key, parameters));
+    const auto* text = findMember<std::string>(key, parameters);
+    return text != nullptr ? toApiString(*text) : String();
 }
 
 /// Calls `visit` with each element of the array `key` that has the type `Element`.
@@ -169,12 +162,18 @@ constexpr Event kEvents[] = {
 
 picojson::object parseNotification(const std::string& text, std::string& event)
 {
-    return openEnvelope(parseJson(text), event);
+    picojson::value envelope = parseJson(text);
+    if (!envelope.is<picojson::object>()) {
+        return {};
+    }
+    picojson::value& notification = envelope.get<picojson::object>()["notification"];
+    event = getString("event", notification);
+    return getObject("parameters", std::move(notification));
 }
 
 picojson::object parseNotification(std::istream& stream, std::string& event)
 {
-    return openEnvelope(parseJson(stream), event);
+    return parseNotification(std::string(std::istreambuf_iterator<char>(stream), {}), event);
 }
 
 EventHandler findEventHandler(std::string_view event)

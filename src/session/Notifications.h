@@ -13,7 +13,8 @@
 namespace TolvenarApi {
 
 /// Reads {"notification": {"event": NAME, "parameters": {...}}} and returns the parameters.
-/// `event`, passed empty, receives the name and stays empty when there is none.
+/// `event`, passed empty, receives the name and stays empty when there is none. A stream is read to
+/// its end.
 picojson::object parseNotification(const std::string& text, std::string& event);
 picojson::object parseNotification(std::istream& stream, std::string& event);
 
