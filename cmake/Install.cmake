@@ -19,10 +19,12 @@ install(FILES "${version_file}" DESTINATION "${package_dir}")
 # Windows does not have MinGW's runtime. It stays in DLLs that the library shares with its caller,
 # so that exceptions can cross between the two.
 if(MINGW)
-    foreach(name libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
-        execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${name}
+    foreach(name libstdc++-6 libgcc_s_dw2-1 libgcc_s_sjlj-1 libgcc_s_seh-1 libwinpthread-1)
+        execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${name}.dll
             OUTPUT_VARIABLE dll OUTPUT_STRIP_TRAILING_WHITESPACE)
-        file(COPY "${dll}" DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-        install(FILES "${dll}" TYPE BIN)
+        if(IS_ABSOLUTE "${dll}") # A compiler has only one of the three libgcc.
+            file(COPY "${dll}" DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+            install(FILES "${dll}" TYPE BIN)
+        endif()
     endforeach()
 endif()

@@ -30,12 +30,6 @@ protected:
         notify("ClearLogs");
         EXPECT_THAT(awaitCalls(1), ElementsAre("ClearLogs"));
     }
-
-    std::size_t handlesAtRest()
-    {
-        desktop->dropAll();
-        return openHandleCount();
-    }
 };
 
 } // namespace
@@ -106,16 +100,19 @@ TEST_F(Channel, ReconnectsAndRefusedUpgradesLeakNoHandles)
             EXPECT_EQ(observer.take(), kConnectFailed);
         }
     };
-    endInEveryWay();
-    const std::size_t before = handlesAtRest();
-    for (int round = 0; round < 5; ++round) {
-        endInEveryWay();
-    }
-    EXPECT_EQ(handlesAtRest(), before);
+    desktop.reset(); // Its own handles come and go, so it is absent whenever they are counted.
+    EXPECT_FALSE(leaksHandles([&] {
+        desktop.emplace();
+        for (int round = 0; round < 5; ++round) {
+            endInEveryWay();
+        }
+        desktop.reset();
+    }));
 
-    desktop->answer(Service::Channel, std::nullopt);
+    desktop.emplace();
+    const std::size_t unconnected = openHandleCount();
     connect();
-    EXPECT_GT(openHandleCount(), before) << "The count does not see sockets.";
+    EXPECT_GT(openHandleCount(), unconnected) << "The count does not see sockets.";
 }
 
 TEST_F(Channel, AFrameBeyondTheBufferLimitEndsIt)

@@ -63,7 +63,7 @@ public:
     void sendText(const std::string& text);
     void sendRaw(const std::string& bytes);
     void dropChannel();
-    void resetChannel();
+    void resetChannel(); ///< Wine turns this into an orderly close.
 
     /// Waits until the library has sent this many bytes, and returns all that it has sent.
     std::string awaitChannelBytes(std::size_t count);

@@ -9,7 +9,7 @@ namespace support {
 /// because the Windows tests may run on an emulated processor.
 template <typename Condition>
 [[nodiscard]] bool eventually(Condition holds,
-                              std::chrono::milliseconds pause = std::chrono::milliseconds(1))
+                              std::chrono::microseconds pause = std::chrono::milliseconds(1))
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!holds()) {
@@ -17,6 +17,7 @@ template <typename Condition>
             return false;
         }
         std::this_thread::sleep_for(pause);
+        std::this_thread::yield(); // A pause of zero does not.
     }
     return true;
 }

@@ -91,24 +91,22 @@ TEST(ConditionVariable, ALeavingWaiterSwallowsNoNotification)
         ConditionVariable condition;
     } lock;
 
-    // A swallowed notification is made up for by the next, so it shows only at the end of a run.
-    for (int run = 0; run < 300 && !HasFailure(); ++run) {
-        std::atomic<int> started{0};
-        std::atomic<int> finished{0};
-        const auto waitAFewTimes = [&] {
-            for (++started; started < 2;) {
-                std::this_thread::yield();
+    // The threads keep in step, or the next round's notification would make up for a lost one.
+    constexpr int kRounds = 20'000;
+    std::atomic<int> waitsDone{0};
+    std::atomic<bool> stuck{false};
+    const auto waitInStep = [&] {
+        for (int round = 1; round <= kRounds && !stuck; ++round) {
+            lock.condition.wait(lock);
+            ++waitsDone;
+            if (!eventually([&] { return waitsDone >= 2 * round || stuck; }, {})) {
+                stuck = true;
+                lock.condition.notifyAll();
             }
-            for (int round = 0; round < 3; ++round) {
-                lock.condition.wait(lock);
-            }
-            ++finished;
-        };
-        std::thread first(waitAFewTimes);
-        std::thread second(waitAFewTimes);
-        EXPECT_TRUE(eventually([&] { return finished == 2; }));
-        lock.condition.notifyAll();
-        first.join();
-        second.join();
-    }
+        }
+    };
+    std::thread other(waitInStep);
+    waitInStep();
+    other.join();
+    EXPECT_FALSE(stuck);
 }

@@ -76,8 +76,8 @@ TEST(ThreadDeathTest, MisuseEndsTheProcess)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Job job;
     const auto throwing = [](void*) { throw std::runtime_error("from the thread"); };
-    EXPECT_DEATH(Thread(&Job::run, &job), "terminate");
-    EXPECT_DEATH(Thread(throwing, nullptr).join(), "terminate");
+    EXPECT_DEATH(Thread(&Job::run, &job), TERMINATE_MESSAGE);
+    EXPECT_DEATH(Thread(throwing, nullptr).join(), TERMINATE_MESSAGE);
 }
 
 TEST(LockedCounter, DecrementReturnsTheNewValueAndSubtractTheOld)

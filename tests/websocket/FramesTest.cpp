@@ -1,5 +1,6 @@
 #include "standin/Frames.h"
 #include "websocket/Interrupter.h"
+#include "websocket/RealWebSocket.h"
 #include "websocket/WebSocketTest.h"
 
 using namespace standin;
@@ -27,6 +28,13 @@ protected:
     {
         desktop.sendRaw(bytes);
         return pass();
+    }
+
+    /// Gives the client a socket that is not connected, on which every receive and send fails.
+    void breakTheSocket()
+    {
+        websocket::Socket unconnected(socket(AF_INET, SOCK_STREAM, 0));
+        client = std::make_unique<websocket::_RealWebSocket>(std::move(unconnected), "");
     }
 };
 
@@ -125,17 +133,17 @@ TEST_F(Frames, AClosedConnectionIsFinal)
 
 TEST_F(Frames, AFailedReceiveClosesInTheSamePoll)
 {
-    desktop.resetChannel();
+    breakTheSocket();
     EXPECT_THAT(pass(), ElementsAre("poll", "rxbuf.size(): 1024", "dorecv: -1", "recv error: -1",
                                     StartsWith("errno: "), "txbuf size: 0", "closing",
                                     "poll returning", "dispatch"));
     EXPECT_THAT(messages, ElementsAre("closed"));
 }
 
-TEST_F(Frames, SendingToAVanishedPeerKeepsTheBytesAndTheProcess)
+TEST_F(Frames, AFailedSendKeepsTheBytesAndRaisesNoSignal)
 {
+    breakTheSocket();
     client->close();
-    desktop.resetChannel();
     pass();
     EXPECT_EQ(client->getReadyState(), websocket::CLOSING);
     EXPECT_THAT(pass(), Contains("txbuf size: 4"));
@@ -148,7 +156,9 @@ TEST_F(Frames, AClosedClientNeverTouchesItsOldHandleAgain)
     ASSERT_TRUE(closed);
     desktop.dropChannel();
     closed->poll();
-    open(); // The system hands the freed handle out again.
+    // The system hands the freed handle out again.
+    client = websocket::WebSocket::from_url("ws://127.0.0.1:5505/channel", "");
+    ASSERT_TRUE(client);
 
     interrupter.interrupt();
     closed.reset();

@@ -4,7 +4,6 @@
 #include "support/SessionTest.h"
 
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -13,14 +12,15 @@ using namespace standin;
 
 namespace {
 
-std::atomic<std::size_t> g_largestAllocation{SIZE_MAX};
-
 constexpr std::size_t kLimit = 500'000;
 
-/// For as long as it lives, no allocation over kLimit succeeds.
+std::atomic<bool> g_shortage{false};
+
+/// Makes the next allocation over kLimit fail. Only that one, so that no later failure can cover
+/// for one that was swallowed.
 struct Shortage {
-    Shortage() { g_largestAllocation = kLimit; }
-    ~Shortage() { g_largestAllocation = SIZE_MAX; }
+    Shortage() { g_shortage = true; }
+    ~Shortage() { g_shortage = false; }
 };
 
 class OutOfMemory : public SessionTest {
@@ -32,7 +32,7 @@ protected:
 
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept
 {
-    return size <= g_largestAllocation ? std::malloc(size) : nullptr;
+    return size > kLimit && g_shortage.exchange(false) ? nullptr : std::malloc(size);
 }
 
 void* operator new(std::size_t size)
