@@ -196,14 +196,11 @@ void idleChannel(benchmark::State& state)
 
 void teardownAgainstASilentPeer(benchmark::State& state)
 {
-    Session session;
     Timings teardown;
     for ([[maybe_unused]] auto round : state) {
+        Session session;
         session.deliver(frame(kText, presenceText(0, "")), 1);
         teardown.measure([&] { session.api.reset(); });
-        session.desktop.dropAll();
-        session.api.emplace(session);
-        session.connect();
     }
     state.counters["ms"] = teardown.medianMilliseconds();
 }

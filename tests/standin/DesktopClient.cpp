@@ -339,13 +339,4 @@ std::string DesktopClient::awaitChannelEnd()
     return server->channelBytes;
 }
 
-void DesktopClient::dropAll()
-{
-    server->run([&] {
-        while (!server->connections.empty()) {
-            server->drop(*server->connections.begin());
-        }
-    });
-}
-
 } // namespace standin

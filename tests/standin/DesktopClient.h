@@ -72,9 +72,6 @@ public:
     std::string awaitChannelEnd();
     /// @}
 
-    /// Closes every connection that is still held.
-    void dropAll();
-
 private:
     class Server;
     std::unique_ptr<Server> server;
